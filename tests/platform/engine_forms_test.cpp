@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine_factory.h"
+#include "platform/engine/engine_http.h"
 #include "platform/engine/engine_local.h"
 #include "platform/engine/engine_none.h"
 #include "platform/engine/local_style_module.h"
@@ -21,9 +22,14 @@ TEST(EngineForms, theConfiguredAddressChoosesTheForm) {
   const auto local = makeEngine("", files, {folder / "engine.plist", folder / ".netrc"});
   EXPECT_NE(dynamic_cast<EngineNone*>(none.get()), nullptr);
   EXPECT_NE(dynamic_cast<EngineLocal*>(local.get()), nullptr);
-  for (const char* other : {"None", " ", "file:///x", "gopher://example"}) {
+  for (const char* address : {"http://127.0.0.1:9/styles.plist", "https://example/taro.plist"}) {
+    const auto http = makeEngine(address, files, {folder / "engine.plist", folder / ".netrc"});
+    EXPECT_NE(dynamic_cast<EngineHttp*>(http.get()), nullptr) << address;
+  }
+  for (const char* other : {"None", " ", "file:///x", "gopher://example", "http://", "http://taro:word@example/"}) {
     EXPECT_EQ(makeEngine(other, files, {folder / "engine.plist", folder / ".netrc"}), nullptr) << other;
   }
+  EXPECT_EQ(none->form() + " " + local->form(), "none local");
   std::string stamp;
   local->sendRegistStyle({{}, {}}, stamp);
   EXPECT_TRUE(folder.exists("engine.plist"));
