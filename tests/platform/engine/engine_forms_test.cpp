@@ -20,16 +20,16 @@ TEST(EngineForms, theConfiguredAddressChoosesTheForm) {
   const test::TemporaryFolder folder;
   const Locations locations("/", folder.path());
   PosixFiles files(locations);
-  const auto none = makeEngine("none", files, {folder / "engine.plist", folder / ".netrc"});
-  const auto local = makeEngine("", files, {folder / "engine.plist", folder / ".netrc"});
+  const auto none = makeEngine("none", files, {folder.at("engine.plist"), folder.at(".netrc")});
+  const auto local = makeEngine("", files, {folder.at("engine.plist"), folder.at(".netrc")});
   EXPECT_NE(dynamic_cast<EngineNone*>(none.get()), nullptr);
   EXPECT_NE(dynamic_cast<EngineLocal*>(local.get()), nullptr);
   for (const char* address : {"http://127.0.0.1:9/styles.plist", "https://example/taro.plist"}) {
-    const auto http = makeEngine(address, files, {folder / "engine.plist", folder / ".netrc"});
+    const auto http = makeEngine(address, files, {folder.at("engine.plist"), folder.at(".netrc")});
     EXPECT_NE(dynamic_cast<EngineHttp*>(http.get()), nullptr) << address;
   }
   for (const char* other : {"None", " ", "file:///x", "gopher://example", "http://", "http://taro:word@example/"}) {
-    EXPECT_EQ(makeEngine(other, files, {folder / "engine.plist", folder / ".netrc"}), nullptr) << other;
+    EXPECT_EQ(makeEngine(other, files, {folder.at("engine.plist"), folder.at(".netrc")}), nullptr) << other;
   }
   EXPECT_EQ(none->form() + " " + local->form(), "none local");
   std::string stamp;
@@ -63,16 +63,16 @@ TEST(EngineForms, noEngineIsNeverReachedAndChangesNothing) {
 TEST(EngineForms, theStyleModuleRemembersThePlacesItWasTold) {
   LocalStyleModule module;
   EXPECT_FALSE(module.isInitialized());
-  EXPECT_EQ(module.stylePath(), "");
+  EXPECT_EQ(module.stylePath().text(), "");
   module.tarvoStyleInitialize();
-  module.tarvoStyleSetTStyleUrl("/home/styles.plist");
-  module.tarvoStyleSetTechDictUrl("/dic/EJ", "/dic/JE");
-  module.tarvoStyleSetUserDictUrl("/home/UserDic");
+  module.tarvoStyleSetTStyleUrl(DiskPath("/home/styles.plist"));
+  module.tarvoStyleSetTechDictUrl(DiskPath("/dic/EJ"), DiskPath("/dic/JE"));
+  module.tarvoStyleSetUserDictUrl(DiskPath("/home/UserDic"));
   EXPECT_TRUE(module.isInitialized());
-  EXPECT_EQ(module.stylePath(), "/home/styles.plist");
-  EXPECT_EQ(module.technicalEnglishFolder(), "/dic/EJ");
-  EXPECT_EQ(module.technicalJapaneseFolder(), "/dic/JE");
-  EXPECT_EQ(module.userDictionaryFolder(), "/home/UserDic");
+  EXPECT_EQ(module.stylePath().text(), "/home/styles.plist");
+  EXPECT_EQ(module.technicalEnglishFolder().text(), "/dic/EJ");
+  EXPECT_EQ(module.technicalJapaneseFolder().text(), "/dic/JE");
+  EXPECT_EQ(module.userDictionaryFolder().text(), "/home/UserDic");
 }
 
 }  // namespace
