@@ -31,10 +31,20 @@ TEST(EngineForms, theConfiguredAddressChoosesTheForm) {
   for (const char* other : {"None", " ", "file:///x", "gopher://example", "http://", "http://taro:word@example/"}) {
     EXPECT_EQ(makeEngine(other, files, {folder.at("engine.plist"), folder.at(".netrc")}), nullptr) << other;
   }
-  EXPECT_EQ(none->form() + " " + local->form(), "none local");
+  EXPECT_EQ(none->form(), EngineForm::none);
+  EXPECT_EQ(local->form(), EngineForm::local);
   std::string stamp;
   local->sendRegistStyle({{}, {}}, stamp);
   EXPECT_TRUE(folder.exists("engine.plist"));
+}
+
+TEST(EngineForms, eachHasItsWord) {
+  std::string words;
+  for (std::size_t i = 0; i < engineFormRows.size(); ++i) {
+    EXPECT_EQ(engineFormRows[i].form, static_cast<EngineForm>(i));
+    words += std::string(wordOf(engineFormRows[i].form)) + " ";
+  }
+  EXPECT_EQ(words, "none local http other ");
 }
 
 TEST(EngineForms, anAddressForManyBecomesThatOfTheUser) {
