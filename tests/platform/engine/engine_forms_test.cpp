@@ -20,16 +20,19 @@ TEST(EngineForms, theConfiguredAddressChoosesTheForm) {
   const test::TemporaryFolder folder;
   const Locations locations("/", folder.path());
   PosixFiles files(locations);
-  const auto none = makeEngine("none", files, {folder.at("engine.plist"), folder.at(".netrc")});
-  const auto local = makeEngine("", files, {folder.at("engine.plist"), folder.at(".netrc")});
+  const EnginePlaces places{folder.at("engine.plist"), folder.at("shared"), folder.at(".netrc")};
+  const auto none = makeEngine("none", files, files, places);
+  const auto local = makeEngine("", files, files, places);
   EXPECT_NE(dynamic_cast<EngineNone*>(none.get()), nullptr);
   EXPECT_NE(dynamic_cast<EngineLocal*>(local.get()), nullptr);
   for (const char* address : {"http://127.0.0.1:9/styles.plist", "https://example/taro.plist"}) {
-    const auto http = makeEngine(address, files, {folder.at("engine.plist"), folder.at(".netrc")});
+    const auto http = makeEngine(address, files, files, places);
     EXPECT_NE(dynamic_cast<EngineHttp*>(http.get()), nullptr) << address;
+    EXPECT_TRUE(namesEngine(address)) << address;
   }
   for (const char* other : {"None", " ", "file:///x", "gopher://example", "http://", "http://taro:word@example/"}) {
-    EXPECT_EQ(makeEngine(other, files, {folder.at("engine.plist"), folder.at(".netrc")}), nullptr) << other;
+    EXPECT_EQ(makeEngine(other, files, files, places), nullptr) << other;
+    EXPECT_FALSE(namesEngine(other)) << other;
   }
   EXPECT_EQ(none->form(), EngineForm::none);
   EXPECT_EQ(local->form(), EngineForm::local);
